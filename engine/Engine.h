@@ -18,6 +18,7 @@
 
 namespace fl {
 
+class AudioOutput;
 class LayerMatrix;
 class Scene;
 
@@ -37,6 +38,9 @@ public:
     LayerMatrix& layers() { return *layers_; }
     Platform& platform() { return platform_; }
     Scene* activeScene() const { return scenes_.active(); }
+    // Where audio sources play; none means every source stays silent.
+    AudioOutput* audio() const { return audio_; }
+    void setAudio(AudioOutput* audio) { audio_ = audio; }
 
     // Runs one whole frame.
     void step();
@@ -58,6 +62,7 @@ private:
     Screen screen_;
     SceneManager scenes_;
     std::unique_ptr<LayerMatrix> layers_;
+    AudioOutput* audio_ = nullptr;
     double lastNow_ = 0;
     double startNow_ = 0;
     bool started_ = false;
