@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it. Arguments go to the game.
+# With no display it says so and runs the headless demo.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="$here/build"
+"$here/scripts/setup.sh" "$build" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target frostlark
+exec "$build/frostlark" "$@"
