@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Saves.h"
 #include "app/scenes/GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -28,10 +29,11 @@ int main(int argc, char** argv) {
                         ? opt.seed
                         : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 
+    app::Saves saves(opt.dataDir);
     HeadlessPlatform platform;
     Engine engine(platform, seed);
     app::RegisterScenes(engine);
-    engine.scenes().LoadScene(app::kLoadingScene);
+    engine.scenes().LoadScene(app::kGameplayScene);
     engine.scenes().applyPending();
     engine.run(opt.frames);
     Log::Info("frostlark: stopped after " + std::to_string(engine.time().frameCount) + " frames");
