@@ -39,9 +39,13 @@ int countOf(const std::vector<std::string>& j, const std::string& entry) {
     return n;
 }
 
+// Outlives the fixture: the engine's teardown still writes when-disabled steps into it.
+std::vector<std::string> gJournal;
+
 class Lifecycle : public EngineFixture {
 protected:
-    std::vector<std::string> journal;
+    void SetUp() override { gJournal.clear(); }
+    std::vector<std::string>& journal = gJournal;
 };
 
 TEST_F(Lifecycle, EveryCreationAndEnableComesBeforeAnyFirstFrameStep) {

@@ -1,0 +1,19 @@
+#pragma once
+// Fits the camera so every screen sees the same slope width; taller screens see more of it
+// above and below.
+#include "engine/Script.h"
+
+namespace fl {
+
+class CameraSizeManager : public Script {
+public:
+    float horizontalResolution = 1280;
+    float verticalResolution = 720;
+
+    // Fitted before any first-frame step, so the walls are built at the visible edges.
+    void Awake() override { Fit(); }
+    void OnRepaint() override { Fit(); }
+    void Fit();
+};
+
+}  // namespace fl
