@@ -224,14 +224,14 @@ int cmdMock(int argc, char** argv) {
         {dir + "/pickups/gem.svg", 1.6f * u, 760, 0.2f * u, 0.2f * u, 0},
         {dir + "/pickups/magnet.svg", 2.9f * u, 680, 0.24f * u, 0.24f * u, 0},
         {dir + "/pickups/shield.svg", 0.4f * u, 660, 0.24f * u, 0.24f * u, 0},
-        {dir + "/trail/trail" + c + ".svg", 2.4f * u, 820, 0.16f * u, 0.16f * u, 0},
+        {dir + "/trail/trail" + c + ".svg", 2.4f * u, 820, 0.2f * u, 0.2f * u, 0},
     };
     for (const auto& p : items) draw(p);
     // The chain: five pieces along a zig-zag behind the character.
     const float cx = 1.6f * u, cy = 1000;
     for (int i = 0; i < 5; ++i) {
         const float d = (0.65f + 0.3f * i) * u;
-        draw({dir + "/trail/trail" + c + ".svg", cx - 0.35f * d * std::sin(i * 0.9f), cy + d, 0.16f * u, 0.16f * u, -20});
+        draw({dir + "/trail/trail" + c + ".svg", cx - 0.35f * d * std::sin(i * 0.9f), cy + d, 0.2f * u, 0.2f * u, -20});
     }
     draw({dir + "/characters/character" + c + ".svg", cx, cy, 0.45f * u, 0.45f * u, 25});
     draw({dir + "/pickups/shield_bubble.svg", 1.6f * u + 1.0f * u, cy + 40, 0.6f * u, 0.6f * u, 0});
