@@ -1,7 +1,9 @@
 #pragma once
 // What the engine needs from the machine: a clock, events, a screen, drawing. The SDL
 // backend and the headless test driver both implement it.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace fl {
 
@@ -43,6 +45,13 @@ public:
     virtual void endFrame() {}
     virtual void requestResolution(int /*width*/, int /*height*/, bool /*fullScreen*/) {}
     virtual void openUrl(const std::string& /*url*/) {}
+    // Writes a PNG of the screen, `superSize` times larger, once this frame has been drawn.
+    virtual void captureScreenshot(const std::string& /*path*/, int /*superSize*/) {}
+    // A named image asset drawn at width × height pixels, as PNG bytes; empty when this
+    // platform cannot make pictures.
+    virtual std::vector<uint8_t> encodeImagePng(const std::string& /*name*/, int /*width*/, int /*height*/) {
+        return {};
+    }
 };
 
 }  // namespace fl

@@ -22,6 +22,19 @@ void HeadlessPlatform::pollEvents(Input& input, PlatformEvents& events) {
 
 void HeadlessPlatform::present(Scene& scene) {
     if (painter_ && due_ && due_(frame_)) painter_(scene, screen_);
+    std::vector<CaptureRequest> captures;
+    captures.swap(pendingCaptures_);
+    if (capturer_)
+        for (auto& c : captures) capturer_(scene, screen_, c.path, c.superSize);
+}
+
+void HeadlessPlatform::captureScreenshot(const std::string& path, int superSize) {
+    captureRequests.push_back({path, superSize});
+    pendingCaptures_.push_back({path, superSize});
+}
+
+std::vector<uint8_t> HeadlessPlatform::encodeImagePng(const std::string& name, int width, int height) {
+    return encoder_ ? encoder_(name, width, height) : std::vector<uint8_t>{};
 }
 
 void HeadlessPlatform::endFrame() {

@@ -21,6 +21,9 @@ public:
     void endFrame() override;
     void requestResolution(int width, int height, bool) override { screen_ = {width, height}; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    // Recorded; made after the next drawing when a capturer is set.
+    void captureScreenshot(const std::string& path, int superSize) override;
+    std::vector<uint8_t> encodeImagePng(const std::string& name, int width, int height) override;
 
     void setScreen(Screen s) { screen_ = s; }
     double frameTime() const { return frameTime_; }
@@ -41,7 +44,19 @@ public:
     using Painter = std::function<void(Scene&, const Screen&)>;
     void setPainter(Painter painter, std::function<bool(uint64_t frame)> due);
 
+    // Makes the screen captures asked for by the game (pictures come from the software
+    // renderer, which this class does not know).
+    using Capturer = std::function<void(Scene&, const Screen&, const std::string& path, int superSize)>;
+    void setCapturer(Capturer capturer) { capturer_ = std::move(capturer); }
+    using ImageEncoder = std::function<std::vector<uint8_t>(const std::string& name, int width, int height)>;
+    void setImageEncoder(ImageEncoder encoder) { encoder_ = std::move(encoder); }
+
+    struct CaptureRequest {
+        std::string path;
+        int superSize;
+    };
     std::vector<std::string> openedUrls;
+    std::vector<CaptureRequest> captureRequests;
 
 private:
     struct Event {
@@ -60,6 +75,9 @@ private:
     std::vector<Event> queue_;
     Painter painter_;
     std::function<bool(uint64_t)> due_;
+    Capturer capturer_;
+    ImageEncoder encoder_;
+    std::vector<CaptureRequest> pendingCaptures_;
 };
 
 }  // namespace fl

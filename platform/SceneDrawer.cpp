@@ -1,0 +1,163 @@
+#include "platform/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace fl {
+
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void Tint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t, Byte(c.a));
+}
+
+// Whole pixels, so a texture made at the drawn size is copied one to one.
+SDL_Rect Snap(const RectF& r) {
+    int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
+    return {x, y, std::max(1, static_cast<int>(std::lround(r.w))), std::max(1, static_cast<int>(std::lround(r.h)))};
+}
+
+float Frac(float v) { return v - std::floor(v); }
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+
+void SceneDrawer::draw(const RenderList& list, const SDL_Rect& playArea) {
+    area_ = playArea;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &area_);
+    Color bg = list.clearColor;
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_Rect all{0, 0, area_.w, area_.h};
+    SDL_RenderFillRect(renderer_, &all);
+    for (const DrawCommand& c : list.commands) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Sprite: sprite(c); break;
+            case DrawCommand::Kind::Surface: surface(c); break;
+            case DrawCommand::Kind::Text: text(c); break;
+            case DrawCommand::Kind::Rect: rect(c); break;
+        }
+    }
+    SDL_RenderSetViewport(renderer_, nullptr);
+    sprites_.endFrame();
+    texts_.endFrame();
+}
+
+void SceneDrawer::sprite(const DrawCommand& c) {
+    SDL_Rect dst = Snap(c.rect);
+    SDL_Texture* t = sprites_.get(c.asset, dst.w, dst.h);
+    if (!t) return;
+    Tint(t, c.color);
+    if (c.fill == FillMethod::Radial360 && c.fillAmount < 1) {
+        radial(t, c, dst);
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{0, 0, tw, th};
+    if (c.fill == FillMethod::Horizontal && c.fillAmount < 1) {
+        src.w = static_cast<int>(std::lround(tw * c.fillAmount));
+        dst.w = static_cast<int>(std::lround(dst.w * c.fillAmount));
+        if (src.w <= 0 || dst.w <= 0) return;
+    }
+    int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (c.angle == 0 && flip == 0)
+        SDL_RenderCopy(renderer_, t, &src, &dst);
+    else
+        SDL_RenderCopyEx(renderer_, t, &src, &dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneDrawer::radial(SDL_Texture* t, const DrawCommand& c, const SDL_Rect& dst) {
+    // A fan from the centre, sweeping clockwise from twelve o'clock over fillAmount of a
+    // turn; each step's outer point lies on the rectangle's edge.
+    const int steps = std::max(2, static_cast<int>(std::ceil(64 * c.fillAmount)));
+    float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
+    SDL_Color col{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    auto edge = [&](float turn) {
+        float a = turn * 2 * static_cast<float>(M_PI);
+        float dx = std::sin(a), dy = -std::cos(a);
+        float k = 1.0f / std::max(std::fabs(dx), std::fabs(dy));  // onto the unit square
+        float u = 0.5f + 0.5f * dx * k, v = 0.5f + 0.5f * dy * k;
+        return SDL_Vertex{{dst.x + u * dst.w, dst.y + v * dst.h}, col, {u, v}};
+    };
+    std::vector<SDL_Vertex> verts;
+    verts.push_back({{cx, cy}, col, {0.5f, 0.5f}});
+    for (int i = 0; i <= steps; ++i) verts.push_back(edge(c.fillAmount * i / steps));
+    std::vector<int> idx;
+    for (int i = 1; i < static_cast<int>(verts.size()) - 1; ++i) idx.insert(idx.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, t, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SceneDrawer::surface(const DrawCommand& c) {
+    if (c.tiling.x <= 0 || c.tiling.y <= 0) return;
+    SDL_Rect dst = Snap(c.rect);
+    int tw = std::max(1, static_cast<int>(std::lround(dst.w / c.tiling.x)));
+    int th = std::max(1, static_cast<int>(std::lround(dst.h / c.tiling.y)));
+    SDL_Texture* t = sprites_.get(c.asset, tw, th);
+    if (!t) return;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    Tint(t, c.color);
+    // Texture coordinate u at the left edge is offset.x; v at the bottom edge is offset.y,
+    // rising upward, and a picture's top row is its v = 1.
+    SDL_Rect clip{std::max(dst.x, 0), std::max(dst.y, 0), 0, 0};
+    clip.w = std::min(dst.x + dst.w, area_.w) - clip.x;
+    clip.h = std::min(dst.y + dst.h, area_.h) - clip.y;
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    int x0 = dst.x - static_cast<int>(std::lround(Frac(c.offset.x) * tw));
+    int bottom = dst.y + dst.h + static_cast<int>(std::lround(Frac(c.offset.y) * th));
+    for (int y = bottom - th; y + th > clip.y; y -= th) {
+        if (y >= clip.y + clip.h) continue;
+        for (int x = x0; x < clip.x + clip.w; x += tw) {
+            if (x + tw <= clip.x) continue;
+            SDL_Rect d{x, y, tw, th};
+            SDL_RenderCopy(renderer_, t, nullptr, &d);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneDrawer::text(const DrawCommand& c) {
+    float ax = AnchorX(c.anchor), ay = AnchorY(c.anchor);
+    int wrap = c.wrap ? std::max(1, static_cast<int>(std::lround(c.rect.w))) : 0;
+    const TextCache::Rendered* r = texts_.get(c.text, c.fontPx, c.bold, wrap, static_cast<int>(ax * 2));
+    SDL_Rect dst;
+    if (!r) {
+        // No font: a bar where the text would be, so its absence shows.
+        int w = static_cast<int>(c.fontPx * 0.55f * c.text.size()), h = c.fontPx;
+        dst = {static_cast<int>(c.rect.x + (c.rect.w - w) * ax), static_cast<int>(c.rect.y + (c.rect.h - h) * ay), w, h};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 255, 0, 255, Byte(c.color.a));
+        SDL_RenderFillRect(renderer_, &dst);
+        return;
+    }
+    dst = {static_cast<int>(std::lround(c.rect.x + (c.rect.w - r->w) * ax)),
+           static_cast<int>(std::lround(c.rect.y + (c.rect.h - r->h) * ay)), r->w, r->h};
+    Tint(r->texture, c.color);
+    if (c.angle == 0)
+        SDL_RenderCopy(renderer_, r->texture, nullptr, &dst);
+    else
+        SDL_RenderCopyEx(renderer_, r->texture, nullptr, &dst, c.angle, nullptr, SDL_FLIP_NONE);
+}
+
+void SceneDrawer::rect(const DrawCommand& c) {
+    SDL_Rect dst = Snap(c.rect);
+    if (c.fill == FillMethod::Horizontal) dst.w = static_cast<int>(std::lround(dst.w * c.fillAmount));
+    if (dst.w <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, c.color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a));
+    SDL_RenderFillRect(renderer_, &dst);
+}
+
+}  // namespace fl

@@ -1,0 +1,52 @@
+#pragma once
+// Textures of SVG assets at the pixel sizes they are drawn at, for one renderer. Drawing a
+// texture at its own size is a plain copy (fast on the software renderer), so each asset
+// is kept at every size in use. New sizes are drawn at once when the asset has none yet;
+// otherwise at most a few per frame, the nearest size standing in (scaled) meanwhile, so a
+// growing sprite or a resize never stalls a frame. Sizes not drawn for a while are dropped.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+namespace fl {
+
+class SpriteCache {
+public:
+    explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The asset at about w × h pixels (a magenta placeholder when it is missing).
+    SDL_Texture* get(const std::string& name, int w, int h);
+    void endFrame();
+
+    // Sizes drawn per frame beyond the first size of each asset.
+    static constexpr int kNewSizesPerFrame = 4;
+    // Frames a size may go unused before it is dropped.
+    static constexpr uint64_t kKeepFrames = 180;
+
+private:
+    struct Sized {
+        SDL_Texture* texture;
+        int w, h;
+        uint64_t lastUsed;
+    };
+    struct Asset {
+        std::string svg;
+        bool missing = false;
+        bool loaded = false;
+        std::vector<Sized> sizes;
+    };
+    SDL_Texture* make(Asset& a, int w, int h);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Asset> assets_;
+    uint64_t frame_ = 0;
+    int madeThisFrame_ = 0;
+};
+
+}  // namespace fl
