@@ -14,9 +14,7 @@ constexpr double kFirstFrameTime = 1.0 / 60.0;
 }
 
 Engine::Engine(Platform& platform, uint32_t seed)
-    : platform_(platform), random_(seed), scenes_(*this), layers_(std::make_unique<LayerMatrix>()) {
-    screen_ = platform_.screen();
-}
+    : platform_(platform), random_(seed), scenes_(*this), layers_(std::make_unique<LayerMatrix>()) {}
 
 Engine::~Engine() = default;
 
@@ -43,7 +41,6 @@ void Engine::step() {
     input_.beginFrame();
     PlatformEvents events;
     platform_.pollEvents(input_, events);
-    screen_ = platform_.screen();
     if (events.quit) quit();
     Scene* scene = scenes_.active();
     if (scene) {

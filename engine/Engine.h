@@ -33,7 +33,8 @@ public:
     const Time& time() const { return time_; }
     Input& input() { return input_; }
     Random& random() { return random_; }
-    const Screen& screen() const { return screen_; }
+    // The play area in pixels, as the platform reports it now.
+    Screen screen() const { return platform_.screen(); }
     SceneManager& scenes() { return scenes_; }
     LayerMatrix& layers() { return *layers_; }
     Platform& platform() { return platform_; }
@@ -59,7 +60,6 @@ private:
     Time time_;
     Input input_;
     Random random_;
-    Screen screen_;
     SceneManager scenes_;
     std::unique_ptr<LayerMatrix> layers_;
     AudioOutput* audio_ = nullptr;

@@ -41,7 +41,7 @@ const Time& Script::time() const { return engine().time(); }
 Time& Script::mutableTime() const { return engine().time(); }
 Input& Script::input() const { return engine().input(); }
 Random& Script::random() const { return engine().random(); }
-const Screen& Script::screen() const { return engine().screen(); }
+Screen Script::screen() const { return engine().screen(); }
 
 void Script::enabledChanged() {
     if (!scene().live() || !gameObject().activeInHierarchy() || gameObject().pendingDestroy()) return;

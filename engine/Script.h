@@ -57,7 +57,7 @@ protected:
     Time& mutableTime() const;
     Input& input() const;
     Random& random() const;
-    const Screen& screen() const;
+    Screen screen() const;
 
 private:
     friend class Scene;

@@ -3,6 +3,7 @@
 #include "core/TheGlobals.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/physics/Collider2D.h"
 
