@@ -62,10 +62,62 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.dataDir = *v;
+        } else if (a == "--fullscreen") {
+            o.fullScreen = true;
+        } else if (a == "--showcase") {
+            o.showcase = true;
+        } else if (a == "--size") {
+            auto* v = value("--size");
+            if (!v) return r;
+            auto x = v->find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !parseInt(v->substr(0, x), w) || !parseInt(v->substr(x + 1), h) || w < 16 ||
+                h < 16 || w > 8192 || h > 8192) {
+                r.error = "--size wants WIDTHxHEIGHT in pixels (16 to 8192), not '" + *v + "'";
+                return r;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else if (a == "--screenshot") {
+            auto* v = value("--screenshot");
+            if (!v) return r;
+            if (v->empty()) {
+                r.error = "--screenshot wants a file name";
+                return r;
+            }
+            o.screenshot = *v;
+        } else if (a == "--shots") {
+            auto* v = value("--shots");
+            if (!v) return r;
+            if (v->empty()) {
+                r.error = "--shots wants a folder";
+                return r;
+            }
+            o.shotsDir = *v;
+        } else if (a == "--shot-frames") {
+            auto* v = value("--shot-frames");
+            if (!v) return r;
+            size_t start = 0;
+            while (start <= v->size()) {
+                size_t comma = v->find(',', start);
+                std::string item = v->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                long long n;
+                if (!parseInt(item, n) || n < 1) {
+                    r.error = "--shot-frames wants frame numbers from 1, separated by commas, not '" + *v + "'";
+                    return r;
+                }
+                o.shotFrames.insert(static_cast<uint64_t>(n));
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
         } else {
             r.error = "unknown option '" + a + "' (see --help)";
             return r;
         }
+    }
+    if (o.shotsDir.empty() != o.shotFrames.empty()) {
+        r.error = "--shots and --shot-frames go together";
+        return r;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return r;
@@ -76,12 +128,22 @@ std::string HelpText() {
            " - slide down the slope, hold to swing left, let go to swing right.\n"
            "\n"
            "Usage: frostlark [options]\n"
-           "  --headless        run without a window (fixed 60 frames a second, no sound)\n"
+           "  --headless        run without a window (fixed 60 frames a second, no sound);\n"
+           "                    also chosen when no display can be opened\n"
            "  --frames N        quit after N frames\n"
+           "  --size WxH        window size, or headless picture size, in pixels (default 540x960)\n"
+           "  --fullscreen      open the window full screen (F11 toggles)\n"
+           "  --screenshot FILE write a PNG of the last frame\n"
+           "  --shots DIR       write PNGs of the frames given by --shot-frames into DIR\n"
+           "  --shot-frames L   frame numbers, counted from 1, separated by commas (60,300,900)\n"
+           "  --showcase        show the drawing check scene instead of the game\n"
            "  --seed S          seed the random source (default: from the clock)\n"
            "  --data-dir DIR    where saves live (default: $XDG_DATA_HOME/frostlark,\n"
            "                    else ~/.local/share/frostlark)\n"
-           "  --help            show this text\n";
+           "  --help            show this text\n"
+           "\n"
+           "Controls: hold the left mouse button, a finger or the space bar to swing left;\n"
+           "Escape goes back; F11 toggles full screen.\n";
 }
 
 std::string DefaultDataDir() {

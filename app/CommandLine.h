@@ -2,6 +2,7 @@
 // The executable's options.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,13 @@ namespace fl::app {
 
 struct Options {
     bool headless = false;
+    bool fullScreen = false;
+    int width = 540;  // window, or headless play area, in pixels
+    int height = 960;
+    std::string screenshot;             // PNG of the last frame
+    std::string shotsDir;               // PNGs of the frames in shotFrames
+    std::set<uint64_t> shotFrames;
+    bool showcase = false;              // the drawing check scene instead of the game
     int64_t frames = -1;  // quit after this many frames; -1 runs until quit
     uint32_t seed = 0;
     bool seedGiven = false;
