@@ -1,5 +1,5 @@
 // Writes every game sound as a WAV file, to listen to or inspect with sox.
-//   g++ -std=c++20 -O2 -I. tools/render_sounds.cpp audio/SoundBank.cpp engine/audio/Synth.cpp \
+//   g++ -std=c++20 -O2 -I. tools/render_sounds.cpp audio/SoundBank.cpp engine/audio/Synth.cpp
 //       engine/audio/SynthMusic.cpp engine/audio/WavWriter.cpp engine/Log.cpp -o render_sounds
 //   ./render_sounds out/
 #include <chrono>
