@@ -82,8 +82,12 @@ void SceneDrawer::radial(SDL_Texture* t, const DrawCommand& c, const SDL_Rect& d
     const int steps = std::max(2, static_cast<int>(std::ceil(64 * c.fillAmount)));
     float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
     SDL_Color col{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
+    if (t) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     auto edge = [&](float turn) {
         float a = turn * 2 * static_cast<float>(M_PI);
         float dx = std::sin(a), dy = -std::cos(a);
@@ -153,6 +157,10 @@ void SceneDrawer::text(const DrawCommand& c) {
 
 void SceneDrawer::rect(const DrawCommand& c) {
     SDL_Rect dst = Snap(c.rect);
+    if (c.fill == FillMethod::Radial360 && c.fillAmount < 1) {
+        radial(nullptr, c, dst);
+        return;
+    }
     if (c.fill == FillMethod::Horizontal) dst.w = static_cast<int>(std::lround(dst.w * c.fillAmount));
     if (dst.w <= 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, c.color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

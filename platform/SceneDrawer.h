@@ -21,6 +21,7 @@ private:
     void surface(const DrawCommand& c);
     void text(const DrawCommand& c);
     void rect(const DrawCommand& c);
+    // Without a texture the sweep is a plain colour.
     void radial(SDL_Texture* t, const DrawCommand& c, const SDL_Rect& dst);
 
     SDL_Renderer* renderer_;
