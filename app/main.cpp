@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Saves.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/ShowcaseScene.h"
 #include "engine/Engine.h"
@@ -20,11 +21,12 @@ namespace {
 // Everything after the platform is chosen: the same in a window and headless.
 void RunGame(fl::Engine& engine, const fl::app::Options& opt) {
     using namespace fl;
-    // The save store opens here, before any scene reads a preference.
+    // The save store opens before any scene reads a preference.
+    app::Saves saves(opt.dataDir);
 
     app::RegisterScenes(engine);
     engine.scenes().Register(app::kShowcaseScene, app::BuildShowcaseScene);
-    engine.scenes().LoadScene(opt.showcase ? app::kShowcaseScene : app::kLoadingScene);
+    engine.scenes().LoadScene(opt.showcase ? app::kShowcaseScene : app::kGameplayScene);
     engine.scenes().applyPending();
     engine.run(opt.frames);
     Log::Info("frostlark: stopped after " + std::to_string(engine.time().frameCount) + " frames");

@@ -4,8 +4,6 @@
 
 namespace fl {
 
-void GameplayController::Start() { MakeSingleton(); }
-
 void GameplayController::MakeSingleton() {
     if (instance.alive() && instance.peek() != this) {
         scene().Destroy(gameObject());

@@ -4,6 +4,7 @@
 // collected trail pieces out behind it along that path. Contacts live here too.
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Script.h"
@@ -11,6 +12,8 @@
 
 namespace fl {
 
+class Collider2D;
+struct Collision2D;
 class ObstacleSpawner;
 
 class PlayerManager : public Script {
@@ -25,8 +28,25 @@ public:
     float distanceFromArrow = 0.35f;
     std::vector<Vec3> points;
 
+    // Effects shown where something happened; each ends by itself.
+    ObjectHandle GemCollectionEffect;
+    ObjectHandle megnetCollectionEffect;
+    ObjectHandle shieldCollectionEffect;
+    ObjectHandle PlayerHitEffect;
+    ObjectHandle PlayerShieldHitEffect;
+
     void Start() override;
     void Update() override;
+    void OnCollisionEnter2D(Collision2D& collision) override;
+    void OnTriggerEnter2D(Collider2D& other) override;
+
+    // Contacts: a crash (absorbed while the shield runs) and the four pickups.
+    void PlayerCrashEffect(Collision2D& collision);
+    void TriggeringGems(Collider2D& other);
+    void TriggeringSegments(Collider2D& other);
+    void TriggeringMegnets(Collider2D& other);
+    void TriggeringShield(Collider2D& other);
+    Routine DeactivateShield();
 
     void addPoint(Vec3 point);
     PathPoint moveAlongPath(float distance) const;
