@@ -15,6 +15,12 @@ void Tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, Byte(c.a));
 }
 
+// An opaque picture is copied without blending unless it is being faded.
+void Tint(const SpriteCache::Texture& t, Color c) {
+    Tint(t.texture, c);
+    SDL_SetTextureBlendMode(t.texture, t.opaque && Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 // Whole pixels, so a texture made at the drawn size is copied one to one.
 SDL_Rect Snap(const RectF& r) {
     int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
@@ -32,13 +38,24 @@ void SceneDrawer::draw(const RenderList& list, const SDL_Rect& playArea) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderSetViewport(renderer_, &area_);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     Color bg = list.clearColor;
-    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_Rect all{0, 0, area_.w, area_.h};
-    SDL_RenderFillRect(renderer_, &all);
+    bool covered = !list.commands.empty() && coversArea(list.commands.front());
+    // One pass over the pixels: the bars and the background together when there are no bars.
+    if (area_.x > 0 || area_.y > 0 || area_.w < ow || area_.h < oh) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderSetViewport(renderer_, &area_);
+        SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+        SDL_Rect all{0, 0, area_.w, area_.h};
+        SDL_RenderFillRect(renderer_, &all);
+    } else {
+        // The ground usually paints every pixel first anyway.
+        SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+        if (!covered) SDL_RenderClear(renderer_);
+        SDL_RenderSetViewport(renderer_, &area_);
+    }
     for (const DrawCommand& c : list.commands) {
         switch (c.kind) {
             case DrawCommand::Kind::Sprite: sprite(c); break;
@@ -52,11 +69,22 @@ void SceneDrawer::draw(const RenderList& list, const SDL_Rect& playArea) {
     texts_.endFrame();
 }
 
+bool SceneDrawer::coversArea(const DrawCommand& c) {
+    if (c.kind != DrawCommand::Kind::Surface || Byte(c.color.a) < 255 || c.tiling.x <= 0 || c.tiling.y <= 0)
+        return false;
+    SDL_Rect dst = Snap(c.rect);
+    if (dst.x > 0 || dst.y > 0 || dst.x + dst.w < area_.w || dst.y + dst.h < area_.h) return false;
+    int tw = std::max(1, static_cast<int>(std::lround(dst.w / c.tiling.x)));
+    int th = std::max(1, static_cast<int>(std::lround(dst.h / c.tiling.y)));
+    return sprites_.get(c.asset, tw, th).opaque;
+}
+
 void SceneDrawer::sprite(const DrawCommand& c) {
     SDL_Rect dst = Snap(c.rect);
-    SDL_Texture* t = sprites_.get(c.asset, dst.w, dst.h);
+    SpriteCache::Texture tex = sprites_.get(c.asset, dst.w, dst.h);
+    SDL_Texture* t = tex.texture;
     if (!t) return;
-    Tint(t, c.color);
+    Tint(tex, c.color);
     if (c.fill == FillMethod::Radial360 && c.fillAmount < 1) {
         radial(t, c, dst);
         return;
@@ -77,27 +105,50 @@ void SceneDrawer::sprite(const DrawCommand& c) {
 }
 
 void SceneDrawer::radial(SDL_Texture* t, const DrawCommand& c, const SDL_Rect& dst) {
-    // A fan from the centre, sweeping clockwise from twelve o'clock over fillAmount of a
-    // turn; each step's outer point lies on the rectangle's edge.
-    const int steps = std::max(2, static_cast<int>(std::ceil(64 * c.fillAmount)));
-    float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
+    // Clockwise from twelve o'clock: whole quarters are plain copies, only the quarter the
+    // sweep ends in is a fan of triangles (slow on the software renderer).
+    int hw = dst.w / 2, hh = dst.h / 2;
+    const SDL_Rect quarters[4] = {
+        {hw, 0, dst.w - hw, hh}, {hw, hh, dst.w - hw, dst.h - hh}, {0, hh, hw, dst.h - hh}, {0, 0, hw, hh}};
+    int tw = dst.w, th = dst.h;
+    if (t) SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    float sx = static_cast<float>(tw) / dst.w, sy = static_cast<float>(th) / dst.h;
+    int whole = std::min(4, static_cast<int>(c.fillAmount * 4));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a));
+    for (int i = 0; i < whole; ++i) {
+        const SDL_Rect& q = quarters[i];
+        SDL_Rect d{dst.x + q.x, dst.y + q.y, q.w, q.h};
+        if (!t) {
+            SDL_RenderFillRect(renderer_, &d);
+            continue;
+        }
+        SDL_Rect src{static_cast<int>(std::lround(q.x * sx)), static_cast<int>(std::lround(q.y * sy)),
+                     static_cast<int>(std::lround(q.w * sx)), static_cast<int>(std::lround(q.h * sy))};
+        SDL_RenderCopy(renderer_, t, &src, &d);
+    }
+    float from = whole * 0.25f;
+    if (whole >= 4 || c.fillAmount <= from) return;
+    float cx = static_cast<float>(dst.x + hw), cy = static_cast<float>(dst.y + hh);
     SDL_Color col{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
     if (t) {
+        // The vertices carry the tint.
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
+    auto vertex = [&](float px, float py) {
+        return SDL_Vertex{{px, py}, col, {(px - dst.x) / dst.w, (py - dst.y) / dst.h}};
+    };
     auto edge = [&](float turn) {
         float a = turn * 2 * static_cast<float>(M_PI);
         float dx = std::sin(a), dy = -std::cos(a);
-        float k = 1.0f / std::max(std::fabs(dx), std::fabs(dy));  // onto the unit square
-        float u = 0.5f + 0.5f * dx * k, v = 0.5f + 0.5f * dy * k;
-        return SDL_Vertex{{dst.x + u * dst.w, dst.y + v * dst.h}, col, {u, v}};
+        float k = 1.0f / std::max(std::fabs(dx), std::fabs(dy));  // onto the square's edge
+        float ex = dx >= 0 ? dst.w - hw : hw, ey = dy >= 0 ? dst.h - hh : hh;
+        return vertex(cx + dx * k * ex, cy + dy * k * ey);
     };
-    std::vector<SDL_Vertex> verts;
-    verts.push_back({{cx, cy}, col, {0.5f, 0.5f}});
-    for (int i = 0; i <= steps; ++i) verts.push_back(edge(c.fillAmount * i / steps));
+    const int steps = 16;
+    std::vector<SDL_Vertex> verts{vertex(cx, cy)};
+    for (int i = 0; i <= steps; ++i) verts.push_back(edge(from + (c.fillAmount - from) * i / steps));
     std::vector<int> idx;
     for (int i = 1; i < static_cast<int>(verts.size()) - 1; ++i) idx.insert(idx.end(), {0, i, i + 1});
     SDL_RenderGeometry(renderer_, t, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
@@ -108,10 +159,11 @@ void SceneDrawer::surface(const DrawCommand& c) {
     SDL_Rect dst = Snap(c.rect);
     int tw = std::max(1, static_cast<int>(std::lround(dst.w / c.tiling.x)));
     int th = std::max(1, static_cast<int>(std::lround(dst.h / c.tiling.y)));
-    SDL_Texture* t = sprites_.get(c.asset, tw, th);
+    SpriteCache::Texture tex = sprites_.get(c.asset, tw, th);
+    SDL_Texture* t = tex.texture;
     if (!t) return;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    Tint(t, c.color);
+    Tint(tex, c.color);
     // Texture coordinate u at the left edge is offset.x; v at the bottom edge is offset.y,
     // rising upward, and a picture's top row is its v = 1.
     SDL_Rect clip{std::max(dst.x, 0), std::max(dst.y, 0), 0, 0};
@@ -135,7 +187,8 @@ void SceneDrawer::surface(const DrawCommand& c) {
 void SceneDrawer::text(const DrawCommand& c) {
     float ax = AnchorX(c.anchor), ay = AnchorY(c.anchor);
     int wrap = c.wrap ? std::max(1, static_cast<int>(std::lround(c.rect.w))) : 0;
-    const TextCache::Rendered* r = texts_.get(c.text, c.fontPx, c.bold, wrap, static_cast<int>(ax * 2));
+    SDL_Color colour{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), 255};
+    const TextCache::Rendered* r = texts_.get(c.text, c.fontPx, c.bold, wrap, static_cast<int>(ax * 2), colour);
     SDL_Rect dst;
     if (!r) {
         // No font: a bar where the text would be, so its absence shows.
@@ -148,7 +201,7 @@ void SceneDrawer::text(const DrawCommand& c) {
     }
     dst = {static_cast<int>(std::lround(c.rect.x + (c.rect.w - r->w) * ax)),
            static_cast<int>(std::lround(c.rect.y + (c.rect.h - r->h) * ay)), r->w, r->h};
-    Tint(r->texture, c.color);
+    SDL_SetTextureAlphaMod(r->texture, Byte(c.color.a));
     if (c.angle == 0)
         SDL_RenderCopy(renderer_, r->texture, nullptr, &dst);
     else

@@ -17,6 +17,8 @@ public:
     void draw(const RenderList& list, const SDL_Rect& playArea);
 
 private:
+    // An opaque surface over the whole play area, so nothing needs clearing under it.
+    bool coversArea(const DrawCommand& c);
     void sprite(const DrawCommand& c);
     void surface(const DrawCommand& c);
     void text(const DrawCommand& c);

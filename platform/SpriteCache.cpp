@@ -14,19 +14,31 @@ SpriteCache::~SpriteCache() {
         for (auto& s : a.sizes) SDL_DestroyTexture(s.texture);
 }
 
-SDL_Texture* SpriteCache::make(Asset& a, int w, int h) {
+namespace {
+bool Opaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & s->format->Amask) != s->format->Amask) return false;
+    }
+    return true;
+}
+}  // namespace
+
+SpriteCache::Texture SpriteCache::make(Asset& a, int w, int h) {
     SDL_Surface* surf = a.missing ? SvgRasterizer::Placeholder(w, h) : SvgRasterizer::Rasterize(a.svg, w, h);
-    if (!surf) return nullptr;
+    if (!surf) return {};
+    bool opaque = Opaque(surf);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surf);
     SDL_FreeSurface(surf);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    a.sizes.push_back({t, w, h, frame_});
+    if (!t) return {};
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    a.sizes.push_back({t, opaque, w, h, frame_});
     ++madeThisFrame_;
-    return t;
+    return {t, opaque};
 }
 
-SDL_Texture* SpriteCache::get(const std::string& name, int w, int h) {
+SpriteCache::Texture SpriteCache::get(const std::string& name, int w, int h) {
     w = std::clamp(w, 1, SvgRasterizer::kMaxSide);
     h = std::clamp(h, 1, SvgRasterizer::kMaxSide);
     Asset& a = assets_[name];
@@ -50,7 +62,7 @@ SDL_Texture* SpriteCache::get(const std::string& name, int w, int h) {
     for (auto& s : a.sizes) {
         if (s.w == w && s.h == h) {
             s.lastUsed = frame_;
-            return s.texture;
+            return {s.texture, s.opaque};
         }
         long d = std::labs(static_cast<long>(s.w) - w) + std::labs(static_cast<long>(s.h) - h);
         if (!nearest || d < best) {
@@ -60,7 +72,7 @@ SDL_Texture* SpriteCache::get(const std::string& name, int w, int h) {
     }
     if (nearest && madeThisFrame_ >= kNewSizesPerFrame) {
         nearest->lastUsed = frame_;
-        return nearest->texture;
+        return {nearest->texture, nearest->opaque};
     }
     return make(a, w, h);
 }

@@ -20,8 +20,13 @@ public:
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        // Every pixel fully opaque: drawn without blending (a plain copy) unless faded.
+        bool opaque = false;
+    };
     // The asset at about w × h pixels (a magenta placeholder when it is missing).
-    SDL_Texture* get(const std::string& name, int w, int h);
+    Texture get(const std::string& name, int w, int h);
     void endFrame();
 
     // Sizes drawn per frame beyond the first size of each asset.
@@ -32,6 +37,7 @@ public:
 private:
     struct Sized {
         SDL_Texture* texture;
+        bool opaque;
         int w, h;
         uint64_t lastUsed;
     };
@@ -41,7 +47,7 @@ private:
         bool loaded = false;
         std::vector<Sized> sizes;
     };
-    SDL_Texture* make(Asset& a, int w, int h);
+    Texture make(Asset& a, int w, int h);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Asset> assets_;

@@ -32,11 +32,14 @@ TTF_Font* TextCache::font(int px, bool bold) {
     return f;
 }
 
-const TextCache::Rendered* TextCache::get(const std::string& text, int px, bool bold, int wrapWidth, int align) {
+const TextCache::Rendered* TextCache::get(const std::string& text, int px, bool bold, int wrapWidth, int align,
+                                          SDL_Color colour) {
+    colour.a = 255;
     px = std::clamp(px, 1, kMaxPx);
     // Alignment only matters between wrapped lines.
     if (wrapWidth <= 0 && text.find('\n') == std::string::npos) align = 0;
-    Key key{text, px, bold, std::max(0, wrapWidth), align};
+    uint32_t rgb = uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b;
+    Key key{text, px, bold, std::max(0, wrapWidth), align, rgb};
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         it->second.lastUsed = frame_;
@@ -44,9 +47,19 @@ const TextCache::Rendered* TextCache::get(const std::string& text, int px, bool 
     }
     TTF_Font* f = font(px, bold);
     if (!f) return nullptr;
-    TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    static_cast<Uint32>(std::max(0, wrapWidth)));
+    int w = 0, h = 0;
+    bool oneLine = text.find('\n') == std::string::npos && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0 &&
+                   (wrapWidth <= 0 || w <= wrapWidth);
+    SDL_Surface* s = nullptr;
+    if (oneLine) {
+        // Just as wide as the text: wrapped rendering would make it as wide as the box.
+        s = TTF_RenderUTF8_Blended(f, text.c_str(), colour);
+    } else {
+        TTF_SetFontWrappedAlign(f, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                   : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                : TTF_WRAPPED_ALIGN_LEFT);
+        s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), colour, static_cast<Uint32>(std::max(0, wrapWidth)));
+    }
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     Rendered r{t, s->w, s->h};

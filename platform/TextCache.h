@@ -1,7 +1,8 @@
 #pragma once
-// Rendered texts for one renderer. Texts are rendered white and tinted when drawn, so a
-// colour or alpha change costs nothing; a new string, size or wrap width renders once and
-// is kept while in use. Fonts are opened once per pixel size and weight.
+// Rendered texts for one renderer. Texts are rendered in their colour (a tinted copy is
+// several times slower to draw on the software renderer) and faded by alpha when drawn; a
+// new string, colour, size or wrap width renders once and is kept while in use. Fonts are
+// opened once per pixel size and weight.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -26,7 +27,7 @@ public:
     };
     // align: 0 left, 1 centre, 2 right (for wrapped lines). wrapWidth 0 breaks only at
     // newlines. Returns nullptr when no font is available or the text cannot be rendered.
-    const Rendered* get(const std::string& text, int px, bool bold, int wrapWidth, int align);
+    const Rendered* get(const std::string& text, int px, bool bold, int wrapWidth, int align, SDL_Color colour);
     void endFrame();
 
     static constexpr uint64_t kKeepFrames = 120;
@@ -38,7 +39,7 @@ private:
         Rendered r;
         uint64_t lastUsed;
     };
-    using Key = std::tuple<std::string, int, bool, int, int>;
+    using Key = std::tuple<std::string, int, bool, int, int, uint32_t>;
 
     SDL_Renderer* renderer_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;

@@ -40,8 +40,9 @@ void ParticleSystem::emit(int count) {
         p.velocity = {std::cos(angle) * v, std::sin(angle) * v};
         p.lifetime = random_.Range(lifetime.x, lifetime.y);
         p.size = random_.Range(size.x, size.y);
-        p.rotation = random_.Range(0.0f, 360.0f);
         p.spin = random_.Range(spin.x, spin.y);
+        // Only spinning particles start turned: an upright one is drawn far more cheaply.
+        p.rotation = spin.x != 0 || spin.y != 0 ? random_.Range(0.0f, 360.0f) : 0.0f;
         particles_.push_back(p);
     }
 }
