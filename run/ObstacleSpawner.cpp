@@ -10,12 +10,14 @@
 #include "engine/physics/Collider2D.h"
 #include "run/NodeData.h"
 #include "run/SpriteManager.h"
+#include "run/TouchingLayers.h"
 
 namespace fl {
 
 namespace {
 constexpr int kObstacleLayer = 8;
 constexpr int kGemLayer = 11;
+constexpr int kTrailPieceLayer = 12;
 constexpr int kMagnetLayer = 13;
 constexpr int kShieldLayer = 14;
 constexpr float kSlopeHalfWidth = 2.0f;
@@ -139,6 +141,7 @@ void ObstacleSpawner::OnTriggerEnter2D(Collider2D& other) {
             }
             break;
         case kGemLayer: ResetUsedCollection(GemsUnused, GemsUsed, o); break;
+        case kTrailPieceLayer: DropPassedSegment(o); break;
         case kMagnetLayer:
             TheGlobals::megnetInstantiated = false;
             ResetUsedCollection(MegnetsUnused, MegnetsUsed, o);
@@ -149,6 +152,15 @@ void ObstacleSpawner::OnTriggerEnter2D(Collider2D& other) {
             break;
         default: break;
     }
+}
+
+void ObstacleSpawner::DropPassedSegment(GameObject& piece) {
+    // A collected piece has its collider off and never gets here; one left behind is gone
+    // for good, and keeping every one of them would make a long run ever heavier.
+    auto* tl = piece.GetComponent<TouchingLayers>();
+    if (tl && tl->segmentPicked) return;
+    removeFirst(currentSegments, piece);
+    scene().Destroy(piece);
 }
 
 void ObstacleSpawner::ChangeObstacles() {

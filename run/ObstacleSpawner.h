@@ -68,6 +68,7 @@ private:
     void IntialSpawner();
     void ResetUnusedColletion(ObjectList& unused, ObjectList& used, GameObject& object);
     void SpawnObstacle();
+    void DropPassedSegment(GameObject& piece);
     void CheckForObstacleUpdation();
     int ChooseObstacleIndex();
     float GetX(int index);

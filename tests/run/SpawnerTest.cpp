@@ -194,6 +194,25 @@ TEST_F(Spawner, HarderSetsJoinAtPlacements51And101) {
     EXPECT_EQ(spawner->ObstaclesUsed.size() + spawner->ObstaclesUnused.size(), 35u);
 }
 
+TEST_F(Spawner, PassedTrailPiecesAreDroppedButCollectedOnesStay) {
+    build(25, 20);
+    ASSERT_GE(spawner->currentSegments.size(), 2u);
+    GameObject& passed = *spawner->currentSegments[0];
+    GameObject& collected = *spawner->currentSegments[1];
+    auto& picked = collected.AddComponent<TouchingLayers>();
+    picked.segmentPicked = true;
+    auto& c1 = passed.AddComponent<CircleCollider2D>(0.1f);
+    auto& c2 = collected.AddComponent<CircleCollider2D>(0.1f);
+    size_t n = spawner->currentSegments.size();
+    spawner->OnTriggerEnter2D(c1);
+    spawner->OnTriggerEnter2D(c2);
+    ObjectHandle gone(&passed), kept(&collected);
+    step();
+    EXPECT_FALSE(gone.alive());
+    EXPECT_TRUE(kept.alive());
+    EXPECT_EQ(spawner->currentSegments.size(), n - 1);
+}
+
 TEST(PowerChoice, OutcomesForTheListedDraws) {
     struct Case {
         int a;
