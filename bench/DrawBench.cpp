@@ -23,9 +23,13 @@ void BM_DrawFrame1080x1920(benchmark::State& state) {
     engine.scenes().LoadScene(fl::app::kShowcaseScene);
     engine.scenes().applyPending();
     engine.activeScene()->Find("Snowfall")->SetActive(false);
-    for (int i = 0; i < 60; ++i) engine.step();  // the panel has opened
     fl::SoftwareCanvas canvas(1080, 1920);
-    canvas.draw(*engine.activeScene());  // art rasterised once, as in the first frames of a run
+    // Two seconds of drawn frames: the panel has opened, and the art and every size of the
+    // pulsing score have been drawn once, as in the first seconds of a run.
+    for (int i = 0; i < 120; ++i) {
+        engine.step();
+        canvas.draw(*engine.activeScene());
+    }
     for (auto _ : state) {
         // The world moves on between frames (scrolling, snow, pulses); only drawing is timed.
         state.PauseTiming();

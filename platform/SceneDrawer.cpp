@@ -29,9 +29,28 @@ SDL_Rect Snap(const RectF& r) {
 
 float Frac(float v) { return v - std::floor(v); }
 
+bool Untinted(Color c) { return Byte(c.r) == 255 && Byte(c.g) == 255 && Byte(c.b) == 255 && Byte(c.a) == 255; }
+
 }  // namespace
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer), target_(target), sprites_(renderer, target != nullptr), texts_(renderer) {}
+
+bool SceneDrawer::direct(const SpriteCache::Texture& tex, const SDL_Rect* src, SDL_Rect dst, const SDL_Rect* clip) {
+    if (!target_ || !tex.surface) return false;
+    // Work the renderer has queued lies underneath.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect bounds = clip ? *clip : SDL_Rect{0, 0, area_.w, area_.h};
+    bounds.x += area_.x;
+    bounds.y += area_.y;
+    SDL_SetClipRect(target_, &bounds);
+    dst.x += area_.x;
+    dst.y += area_.y;
+    SDL_BlitSurface(tex.surface, src, target_, &dst);
+    SDL_SetClipRect(target_, nullptr);
+    return true;
+}
+
 
 void SceneDrawer::draw(const RenderList& list, const SDL_Rect& playArea) {
     area_ = playArea;
@@ -98,10 +117,32 @@ void SceneDrawer::sprite(const DrawCommand& c) {
         if (src.w <= 0 || dst.w <= 0) return;
     }
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (c.angle == 0 && flip == 0)
+    bool whole = src.w == tw && src.h == th && dst.w == tw && dst.h == th;
+    bool ownSize = src.w == dst.w && src.h == dst.h;
+    if (c.angle == 0 && flip == 0 && ownSize && Untinted(c.color) && direct(tex, &src, dst)) return;
+    if (c.angle == 0 && flip == 0 && whole && tex.core.w > 0 && Byte(c.color.a) == 255)
+        cored(tex, dst);
+    else if (c.angle == 0 && flip == 0)
         SDL_RenderCopy(renderer_, t, &src, &dst);
     else
         SDL_RenderCopyEx(renderer_, t, &src, &dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneDrawer::cored(const SpriteCache::Texture& tex, const SDL_Rect& dst) {
+    const SDL_Rect& k = tex.core;
+    int w = dst.w, h = dst.h;
+    // Rim: above and below the core at full width, then left and right of it.
+    const SDL_Rect rim[4] = {{0, 0, w, k.y}, {0, k.y + k.h, w, h - k.y - k.h}, {0, k.y, k.x, k.h},
+                             {k.x + k.w, k.y, w - k.x - k.w, k.h}};
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
+    for (const SDL_Rect& r : rim) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        SDL_Rect d{dst.x + r.x, dst.y + r.y, r.w, r.h};
+        SDL_RenderCopy(renderer_, tex.texture, &r, &d);
+    }
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
+    SDL_Rect d{dst.x + k.x, dst.y + k.y, k.w, k.h};
+    SDL_RenderCopy(renderer_, tex.texture, &k, &d);
 }
 
 void SceneDrawer::radial(SDL_Texture* t, const DrawCommand& c, const SDL_Rect& dst) {
@@ -170,7 +211,8 @@ void SceneDrawer::surface(const DrawCommand& c) {
     clip.w = std::min(dst.x + dst.w, area_.w) - clip.x;
     clip.h = std::min(dst.y + dst.h, area_.h) - clip.y;
     if (clip.w <= 0 || clip.h <= 0) return;
-    SDL_RenderSetClipRect(renderer_, &clip);
+    bool straight = Untinted(c.color) && tex.surface && target_;
+    if (!straight) SDL_RenderSetClipRect(renderer_, &clip);
     int x0 = dst.x - static_cast<int>(std::lround(Frac(c.offset.x) * tw));
     int bottom = dst.y + dst.h + static_cast<int>(std::lround(Frac(c.offset.y) * th));
     for (int y = bottom - th; y + th > clip.y; y -= th) {
@@ -178,7 +220,7 @@ void SceneDrawer::surface(const DrawCommand& c) {
         for (int x = x0; x < clip.x + clip.w; x += tw) {
             if (x + tw <= clip.x) continue;
             SDL_Rect d{x, y, tw, th};
-            SDL_RenderCopy(renderer_, t, nullptr, &d);
+            if (!straight || !direct(tex, nullptr, d, &clip)) SDL_RenderCopy(renderer_, t, nullptr, &d);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

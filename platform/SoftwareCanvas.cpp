@@ -23,7 +23,7 @@ SoftwareCanvas::SoftwareCanvas(int width, int height) : size_{width, height} {
         SDL_FreeSurface(surface_);
         throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
     }
-    drawer_ = std::make_unique<SceneDrawer>(renderer_);
+    drawer_ = std::make_unique<SceneDrawer>(renderer_, surface_);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
@@ -34,7 +34,7 @@ SoftwareCanvas::~SoftwareCanvas() {
 
 void SoftwareCanvas::draw(const Scene& scene) {
     drawer_->draw(BuildRenderList(scene, size_), SDL_Rect{0, 0, size_.width, size_.height});
-    SDL_RenderPresent(renderer_);
+    SDL_RenderFlush(renderer_);
 }
 
 Pixel SoftwareCanvas::pixel(int x, int y) const {

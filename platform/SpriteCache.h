@@ -15,7 +15,9 @@ namespace fl {
 
 class SpriteCache {
 public:
-    explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // keepSurfaces: also keep each picture as a run-length encoded surface, for drawers that
+    // can copy straight onto their target (the software canvas).
+    SpriteCache(SDL_Renderer* renderer, bool keepSurfaces) : renderer_(renderer), keepSurfaces_(keepSurfaces) {}
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -24,6 +26,10 @@ public:
         SDL_Texture* texture = nullptr;
         // Every pixel fully opaque: drawn without blending (a plain copy) unless faded.
         bool opaque = false;
+        // A large fully opaque rectangle inside (empty when there is none worth using): the
+        // drawer copies it and blends only the rim around it.
+        SDL_Rect core{0, 0, 0, 0};
+        SDL_Surface* surface = nullptr;  // only when surfaces are kept
     };
     // The asset at about w × h pixels (a magenta placeholder when it is missing).
     Texture get(const std::string& name, int w, int h);
@@ -38,6 +44,8 @@ private:
     struct Sized {
         SDL_Texture* texture;
         bool opaque;
+        SDL_Rect core;
+        SDL_Surface* surface;
         int w, h;
         uint64_t lastUsed;
     };
@@ -49,7 +57,11 @@ private:
     };
     Texture make(Asset& a, int w, int h);
 
+    static Texture Of(const Sized& s) { return {s.texture, s.opaque, s.core, s.surface}; }
+    void drop(Sized& s);
+
     SDL_Renderer* renderer_;
+    bool keepSurfaces_;
     std::unordered_map<std::string, Asset> assets_;
     uint64_t frame_ = 0;
     int madeThisFrame_ = 0;

@@ -156,8 +156,9 @@ void BuildWorld(Scene& scene, ShowcaseDriver& driver) {
     auto& burst = sparkle.AddComponent<ParticleSystem>();
     burst.sprite = "effects/sparkle";
     burst.burst = 14;
-    burst.duration = 0.1f;
-    burst.lifetime = {2.5f, 3.5f};
+    burst.loop = true;
+    burst.duration = 1.5f;
+    burst.lifetime = {1.2f, 1.5f};
     burst.speed = {0.15f, 0.35f};
     burst.size = {0.1f, 0.18f};
     burst.startColor = Color::Rgba8(255, 230, 120);
