@@ -14,6 +14,8 @@
 #include "engine/Log.h"
 #include "platform/HeadlessPictures.h"
 #include "platform/HeadlessPlatform.h"
+#include "platform/SdlAudio.h"
+#include "engine/audio/AudioOutput.h"
 #include "platform/WindowPlatform.h"
 
 namespace {
@@ -58,7 +60,10 @@ int main(int argc, char** argv) {
             if (!opt.screenshot.empty()) window->lastFrameTo(opt.screenshot);
             bool ok;
             {
+                // Declared before the engine, so it outlives every source that plays on it.
+                std::unique_ptr<AudioOutput> audio = OpenSdlAudio();
                 Engine engine(*window, seed);
+                engine.setAudio(audio.get());
                 RunGame(engine, opt);
                 ok = window->finish();
             }
