@@ -7,6 +7,7 @@
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/Script.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
 namespace fl {
@@ -103,6 +104,7 @@ void Scene::goLive() {
 }
 
 void Scene::componentAttached(GameObject& owner, Component& c) {
+    if (auto* collider = dynamic_cast<Collider2D*>(&c)) physics_->add(*collider);
     auto* s = dynamic_cast<Script*>(&c);
     if (!s) return;
     scripts_.push_back(s);
