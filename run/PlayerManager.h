@@ -59,6 +59,11 @@ protected:
     Handle<ObstacleSpawner> _spawner;
 
 private:
+    // Found at the first frame; a contact can arrive before the character's first frame runs.
+    ObstacleSpawner& spawner();
+    // The wait of the last absorbed hit, if it still runs.
+    RoutineHandle shieldLoss;
+
     void drawSegments();
     // Drops path points that lie farther back than any trail piece can reach.
     void trimPath();
