@@ -112,6 +112,37 @@ public:
     void TurnOnShieldEffect(float shieldTimer);
     void TurnOffMegnaticEffect();
     void TurnOffShieldEffect();
+
+private:
+    static constexpr const char* kPanelPopOut = "PanelPopOut";
+
+    // A scene reference the controller needs. When it is missing the error names the field
+    // and only that one step is skipped, so an absent panel never strands a transition
+    // half-way (time scale 0 and no way out).
+    template <class T>
+    static T* Ref(const Handle<T>& h, const char* field) {
+        if (T* target = h.getOrNull()) return target;
+        ReportMissing(field, h.assigned());
+        return nullptr;
+    }
+    static void ReportMissing(const char* field, bool wasSet);
+    // A panel counts as shown while its own object is active; an unset one is not shown.
+    static bool Shown(const ObjectHandle& panel);
+    static void Show(const ObjectHandle& object, bool active, const char* field);
+    static void Write(const Handle<Text>& text, const std::string& value, const char* field);
+    static void PopOut(const Handle<Animator>& panel, const char* field);
+
+    // The two steps of the revival after a paid continue.
+    void ReviveOnTheSpot();
+    void ShowRevived();
+    // Restart (true) or home (false): close the panel, then reload the scene.
+    void Leave(Animator* panelToClose, bool restart);
+
+    // The step of the score pulse now waiting, so that a new piece takes the pulse over.
+    RoutineHandle _scorePulse;
+    // True from the opening of a continue offer to its first answer (or its time-out), so
+    // an offer is paid for or declined once however fast its buttons are tapped.
+    bool _offerAwaitingAnswer = false;
 };
 
 }  // namespace fl
