@@ -18,6 +18,7 @@
 #include "run/CameraShake.h"
 #include "run/CameraSizeManager.h"
 #include "run/Hills.h"
+#include "run/MegneticEffect.h"
 #include "run/NodeData.h"
 #include "run/ObstacleSpawner.h"
 #include "run/PlayerManager.h"
@@ -210,6 +211,8 @@ GameObject& BuildTrailPiece(Scene& scene, int characterId) {
     o.AddComponent<CircleCollider2D>(kTrailPieceRadius).isTrigger = true;
     o.AddComponent<SpriteRenderer>(info.trail, Vec2{kTrailPieceSize, kTrailPieceSize}).sortingOrder = order::kTrail;
     o.AddComponent<TouchingLayers>();
+    // Pulled in by the magnet; the contact handler switches the pull off once collected.
+    o.AddComponent<MegneticEffect>();
     return o;
 }
 
@@ -231,6 +234,8 @@ RunWorld BuildRunWorld(Scene& scene) {
     buildObstaclePool(scene, HardShapes(), kHardCopies, sp.ObstaclesHard, "Hard");
     for (int i = 0; i < kGemPool; ++i)
         sp.GemsUnused.emplace_back(&buildPickup(scene, "Gem " + std::to_string(i), layer::kGem, "pickups/gem"));
+    // The magnet pulls the coins in too.
+    for (auto& gem : sp.GemsUnused) gem->AddComponent<MegneticEffect>();
     for (int i = 0; i < kMagnetPool; ++i)
         sp.MegnetsUnused.emplace_back(&buildPickup(scene, "Magnet", layer::kMagnet, "pickups/magnet"));
     for (int i = 0; i < kShieldPool; ++i)
