@@ -57,12 +57,13 @@ constexpr Burst kMagnet{.name = "megnetCollectionEffect", .sprite = "effects/sta
                         .to = Color::Rgba8(255, 210, 210, 0), .seed = 2};
 constexpr Burst kShield{.name = "shieldCollectionEffect", .sprite = "effects/sparkle", .count = 16,
                         .lifetime = {0.35f, 0.6f}, .speed = {0.8f, 1.6f}, .size = {0.08f, 0.16f},
-                        .spin = {-200, 200}, .from = Color::Rgba8(110, 210, 255),
-                        .to = Color::Rgba8(220, 245, 255, 0), .seed = 3};
-// Snow thrown up by the crash; it runs on real time because the game freezes 1.3 s later.
+                        .spin = {-200, 200}, .from = Color::Rgba8(60, 170, 250),
+                        .to = Color::Rgba8(190, 232, 255, 0), .seed = 3};
+// Snow thrown up by the crash, a shade bluer than the slope so it reads on it; it runs on
+// real time because the game freezes 1.3 s later.
 constexpr Burst kHit{.name = "PlayerHitEffect", .sprite = "effects/puff", .count = 14, .lifetime = {0.5f, 0.9f},
                      .speed = {0.4f, 1.6f}, .size = {0.14f, 0.3f}, .spin = {-90, 90},
-                     .from = Color::Rgba8(255, 255, 255, 235), .to = Color::Rgba8(225, 238, 250, 0),
+                     .from = Color::Rgba8(196, 216, 240, 245), .to = Color::Rgba8(225, 238, 250, 0),
                      .realTime = true, .seed = 4};
 // A ring: every spark at the same speed.
 constexpr Burst kShieldHit{.name = "PlayerShieldHitEffect", .sprite = "effects/sparkle", .count = 24,
