@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/scenes/Catalog.h"
+#include "app/scenes/MenuScreen.h"
 #include "app/scenes/RunEffects.h"
 #include "app/scenes/RunHud.h"
 #include "app/scenes/RunHudLayout.h"
@@ -11,7 +12,6 @@
 #include "app/scenes/RunWorld.h"
 #include "app/scenes/TutorialMessage.h"
 #include "audio/SoundManager.h"
-#include "core/FirstRun.h"
 #include "core/TheGlobals.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameplayController.h"
 #include "flow/Timer.h"
+#include "menu/MenuController.h"
 #include "run/ObstacleSpawner.h"
 #include "run/PlayerManager.h"
 
@@ -33,14 +34,9 @@ namespace {
 // Each trail piece is worth one point: the score reads as the number of pieces collected.
 constexpr int32_t kPointsPerTrailPiece = 1;
 
-// Runs the first-run set-up of the saves when the scene is created, so the settings start on.
-class FirstRunSetup : public Script {
-public:
-    void Awake() override { InitializeGameForFirstPlay(kCharacterCount, kThemeCount); }
-};
-
 struct RunInterface {
     StartPanel start;
+    MenuScreen menu;
     RunHud hud;
     RunPanels panels;
 };
@@ -51,6 +47,7 @@ RunInterface buildInterface(Scene& s) {
     RunInterface ui;
     // Drawn in this order: the start screen, the display over it, the panels over both.
     ui.start = BuildStartPanel(s, canvas);
+    ui.menu = BuildMenuScreen(s, *ui.start.panel);
     ui.hud = BuildRunHud(s, canvas);
     BuildRunPanels(s, canvas, ui.panels);
     return ui;
@@ -127,10 +124,35 @@ void bindButtons(GameplayController& controller, const RunInterface& ui) {
     bind(p.gameOver.home, [](GameplayController& g) { g.OnClickHome_Gameover(); });
 }
 
+// The menu comes first, so its creation (time scale, first-run set-up of the saves) and its
+// enable (no run live) happen before anything else of the scene.
+MenuController& buildMenu(Scene& s) {
+    auto& menu = s.CreateObject("MenuController").AddComponent<MenuController>();
+    menu.characterCount = kCharacterCount;
+    menu.themeCount = kThemeCount;
+    return menu;
+}
+
+void fillMenu(MenuController& menu, const MenuScreen& screen) {
+    menu.Sound = screen.soundIcon;
+    menu.Music = screen.musicIcon;
+    menu.LastScoreText = screen.lastScore;
+    menu.HighScoreText = screen.highScore;
+    Handle<MenuController> m(menu);
+    screen.soundToggle->onClick.AddListener([m] {
+        m->PlayClickAudio(SoundManager::kClick);
+        m->ChangeSoundPref();
+    });
+    screen.musicToggle->onClick.AddListener([m] {
+        m->PlayClickAudio(SoundManager::kClick);
+        m->ChangeMusicPref();
+    });
+}
+
 }  // namespace
 
 void BuildGameplayScene(Scene& s) {
-    s.CreateObject("FirstRun").AddComponent<FirstRunSetup>();
+    MenuController& menu = buildMenu(s);
     RunWorld world = BuildRunWorld(s);
     TheGlobals::_spawner = world.spawner;
     RunEffects fx = BuildRunEffects(s, *world.camera);
@@ -142,6 +164,7 @@ void BuildGameplayScene(Scene& s) {
     auto& controller = s.CreateObject("GameplayController").AddComponent<GameplayController>();
     fillController(controller, world, ui, fx, tutorial);
     bindButtons(controller, ui);
+    fillMenu(menu, ui.menu);
 }
 
 void RegisterScenes(Engine& engine) {

@@ -90,6 +90,22 @@ inline constexpr float kHintOutline = 2.5f;
 inline constexpr const char* kHintText = "Hold to swing left, release to swing right";
 }  // namespace start
 
+// The menu's pieces on the start screen: the scores across the top, the sound and music
+// toggles in the top corners (where the run's pause button and timers will be).
+namespace menu {
+inline constexpr Place kHighScore{kTop, {0, -70}, {600, 64}};
+inline constexpr Place kLastScore{kTop, {0, -130}, {600, 52}};
+inline constexpr float kHighScoreFontSize = 44;
+inline constexpr float kLastScoreFontSize = 34;
+inline constexpr float kScoreOutline = 3;
+inline constexpr Place kSoundToggle{kTopLeft, {70, -70}, {100, 100}};
+inline constexpr Place kMusicToggle{kTopRight, {-70, -70}, {100, 100}};
+inline constexpr const char* kSoundOff = "ui/icon_sound_off";
+inline constexpr const char* kSoundOn = "ui/icon_sound_on";
+inline constexpr const char* kMusicOff = "ui/icon_music_off";
+inline constexpr const char* kMusicOn = "ui/icon_music_on";
+}  // namespace menu
+
 // Shared by the three panels: a card with a ribbon title over the dimmed run.
 namespace panel {
 // Grown past the screen on every side, so the backdrop still covers it while the panel

@@ -31,6 +31,8 @@ protected:
 
     void start(bool withMenu = true) {
         effects.clear();
+        // Not a first launch: the menu's creation must leave the stored settings alone.
+        if (!prefs.HasKey(GamePreferences::FIRST_RUN_MARKER)) prefs.SetInt(GamePreferences::FIRST_RUN_MARKER, 1);
         load([&](Scene& s) {
             if (withMenu) {
                 auto& menu = s.CreateObject("Menu").AddComponent<MenuController>();
