@@ -42,10 +42,12 @@ void playEffect(int index) {
     if (SoundManager* sound = TheGlobals::sManager.getOrNull()) sound->Play(index);
 }
 
-// The effects end by themselves; one the scene leaves unset is simply not shown.
+// The effects end by themselves; one the scene leaves unset is simply not shown. One still
+// playing (coins collected in quick succession) starts over at the new place.
 void showEffectAt(const ObjectHandle& effect, Vec3 where) {
     if (GameObject* e = effect.getOrNull()) {
         e->setPosition(where);
+        if (e->activeSelf()) e->SetActive(false);
         e->SetActive(true);
     }
 }
