@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameplayController.h"
+#include "run/ContactLayers.h"
 #include "run/ObstacleSpawner.h"
 #include "run/PlayerManager.h"
 
@@ -130,7 +131,7 @@ void GameplayController::ReviveOnTheSpot() {
     GameObject* player = Ref(TheGlobals::player, "TheGlobals.player");
     if (player) {
         const std::string& wall = TheGlobals::collidedEdgeName;
-        float nudge = wall == "rightEdge" ? -kReviveNudge : wall == "leftEdge" ? kReviveNudge : 0.0f;
+        float nudge = wall == contact::kRightEdge ? -kReviveNudge : wall == contact::kLeftEdge ? kReviveNudge : 0.0f;
         player->setPosition(player->position() + Vec3{nudge, 0, 0});
         player->setRotation(0);
     }

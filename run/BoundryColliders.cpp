@@ -6,6 +6,7 @@
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "run/ContactLayers.h"
 
 namespace fl {
 
@@ -21,12 +22,12 @@ void BoundryColliders::GenerateCollidersAcrossScreen() {
         GameObject& wall = scene().CreateObject(name);
         auto& edge = wall.AddComponent<EdgeCollider2D>();
         edge.setPoints({a, b});
-        wall.setLayer(kWallLayer);
+        wall.setLayer(contact::kWall);
         wall.SetParent(&_cam->gameObject(), true);
         return edge;
     };
-    TheGlobals::leftEdge = &build("leftEdge", {bl.x, bl.y}, {bl.x, tr.y});
-    TheGlobals::rightEdge = &build("rightEdge", {tr.x, tr.y}, {tr.x, bl.y});
+    TheGlobals::leftEdge = &build(contact::kLeftEdge, {bl.x, bl.y}, {bl.x, tr.y});
+    TheGlobals::rightEdge = &build(contact::kRightEdge, {tr.x, tr.y}, {tr.x, bl.y});
 }
 
 }  // namespace fl

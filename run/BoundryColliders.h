@@ -9,8 +9,6 @@ class Camera;
 
 class BoundryColliders : public Script {
 public:
-    static constexpr int kWallLayer = 16;
-
     void Start() override { GenerateCollidersAcrossScreen(); }
     void GenerateCollidersAcrossScreen();
 

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/physics/Collider2D.h"
+#include "run/ContactLayers.h"
 #include "run/NodeData.h"
 #include "run/SpriteManager.h"
 #include "run/TouchingLayers.h"
@@ -15,11 +16,6 @@
 namespace fl {
 
 namespace {
-constexpr int kObstacleLayer = 8;
-constexpr int kGemLayer = 11;
-constexpr int kTrailPieceLayer = 12;
-constexpr int kMagnetLayer = 13;
-constexpr int kShieldLayer = 14;
 constexpr float kSlopeHalfWidth = 2.0f;
 
 void removeFirst(ObjectList& list, const GameObject& object) {
@@ -134,19 +130,19 @@ void ObstacleSpawner::SetVisibility(GameObject& obstacle) {
 void ObstacleSpawner::OnTriggerEnter2D(Collider2D& other) {
     GameObject& o = other.gameObject();
     switch (o.layer()) {
-        case kObstacleLayer:
+        case contact::kObstacle:
             if (o.parent()) {
                 ResetUsedCollection(ObstaclesUnused, ObstaclesUsed, *o.parent());
                 SpawnObstacle();
             }
             break;
-        case kGemLayer: ResetUsedCollection(GemsUnused, GemsUsed, o); break;
-        case kTrailPieceLayer: DropPassedSegment(o); break;
-        case kMagnetLayer:
+        case contact::kGem: ResetUsedCollection(GemsUnused, GemsUsed, o); break;
+        case contact::kTrailPiece: DropPassedSegment(o); break;
+        case contact::kMagnet:
             TheGlobals::megnetInstantiated = false;
             ResetUsedCollection(MegnetsUnused, MegnetsUsed, o);
             break;
-        case kShieldLayer:
+        case contact::kShield:
             TheGlobals::shieldInstantiated = false;
             ResetUsedCollection(ShieldsUnused, ShieldsUsed, o);
             break;

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "flow/GameplayController.h"
 #include "run/CameraShake.h"
+#include "run/ContactLayers.h"
 #include "run/MegneticEffect.h"
 #include "run/ObstacleSpawner.h"
 #include "run/PlayerManager.h"
@@ -21,12 +22,6 @@
 namespace fl {
 
 namespace {
-constexpr int kObstacleLayer = 8;
-constexpr int kGemLayer = 11;
-constexpr int kTrailPieceLayer = 12;
-constexpr int kMagnetLayer = 13;
-constexpr int kShieldLayer = 14;
-constexpr int kWallLayer = 16;
 
 // After a wall crash, the obstacle to clear away for a continue is the last placed one this near.
 constexpr float kWallCrashObstacleReach = 15;
@@ -62,15 +57,15 @@ ObstacleSpawner& PlayerManager::spawner() {
 
 void PlayerManager::OnCollisionEnter2D(Collision2D& collision) {
     int layer = collision.gameObject.layer();
-    if (layer == kObstacleLayer || layer == kWallLayer) PlayerCrashEffect(collision);
+    if (layer == contact::kObstacle || layer == contact::kWall) PlayerCrashEffect(collision);
 }
 
 void PlayerManager::OnTriggerEnter2D(Collider2D& other) {
     switch (other.gameObject().layer()) {
-        case kGemLayer: TriggeringGems(other); break;
-        case kTrailPieceLayer: TriggeringSegments(other); break;
-        case kMagnetLayer: TriggeringMegnets(other); break;
-        case kShieldLayer: TriggeringShield(other); break;
+        case contact::kGem: TriggeringGems(other); break;
+        case contact::kTrailPiece: TriggeringSegments(other); break;
+        case contact::kMagnet: TriggeringMegnets(other); break;
+        case contact::kShield: TriggeringShield(other); break;
         default: break;
     }
 }
@@ -102,7 +97,7 @@ void PlayerManager::PlayerCrashEffect(Collision2D& collision) {
         Log::Error("PlayerManager: no CameraShake on the main camera to shake at the crash");
     TheGlobals::playerObject = &self;
 
-    if (collision.gameObject.layer() == kWallLayer) {
+    if (collision.gameObject.layer() == contact::kWall) {
         TheGlobals::collidedEdgeName = collision.gameObject.name();
         for (const ObjectHandle& placed : spawner().ObstaclesUsed) {
             GameObject* obstacle = placed.getOrNull();

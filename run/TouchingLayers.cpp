@@ -2,6 +2,7 @@
 
 #include "core/TheGlobals.h"
 #include "engine/physics/Collider2D.h"
+#include "run/ContactLayers.h"
 #include "run/ObstacleSpawner.h"
 
 namespace fl {
@@ -14,18 +15,18 @@ ObstacleSpawner& TouchingLayers::spawner() {
 }
 
 void TouchingLayers::OnTriggerEnter2D(Collider2D& other) {
-    if (other.gameObject().layer() != 8) return;
+    if (other.gameObject().layer() != contact::kObstacle) return;
     GameObject& self = gameObject();
     switch (self.layer()) {
-        case 11: spawner().ResetUsedCollection(spawner().GemsUnused, spawner().GemsUsed, self); break;
-        case 12:
+        case contact::kGem: spawner().ResetUsedCollection(spawner().GemsUnused, spawner().GemsUsed, self); break;
+        case contact::kTrailPiece:
             if (!segmentPicked) self.SetActive(false);
             break;
-        case 13:
+        case contact::kMagnet:
             TheGlobals::megnetInstantiated = false;
             spawner().ResetUsedCollection(spawner().MegnetsUnused, spawner().MegnetsUsed, self);
             break;
-        case 14:
+        case contact::kShield:
             TheGlobals::shieldInstantiated = false;
             spawner().ResetUsedCollection(spawner().ShieldsUnused, spawner().ShieldsUsed, self);
             break;

@@ -2,12 +2,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "run/ContactLayers.h"
 #include "run/SpriteManager.h"
 
 namespace fl {
 
 void VisibilityManager::OnTriggerEnter2D(Collider2D& other) {
-    if (other.gameObject().layer() == kMarkerLayer && other.gameObject().parent())
+    if (other.gameObject().layer() == contact::kObstacleMarker && other.gameObject().parent())
         Alpha(*other.gameObject().parent());
 }
 
@@ -16,7 +17,7 @@ void VisibilityManager::Alpha(GameObject& obstacle) {
 }
 
 void ScalingManager::OnTriggerEnter2D(Collider2D& other) {
-    if (other.gameObject().layer() == VisibilityManager::kMarkerLayer && other.gameObject().parent())
+    if (other.gameObject().layer() == contact::kObstacleMarker && other.gameObject().parent())
         Scale(*other.gameObject().parent());
 }
 

@@ -9,7 +9,6 @@ class GameObject;
 
 class VisibilityManager : public Script {
 public:
-    static constexpr int kMarkerLayer = 10;
     void OnTriggerEnter2D(Collider2D& other) override;
     void Alpha(GameObject& obstacle);
 };

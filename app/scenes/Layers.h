@@ -1,5 +1,8 @@
 #pragma once
-// Contact layers of the gameplay scene and which of them meet.
+// Contact layers of the gameplay scene and which of them meet: the slope's own vocabulary
+// plus the character and the areas that ride with the camera.
+#include "run/ContactLayers.h"
+
 namespace fl {
 class LayerMatrix;
 }
@@ -7,14 +10,8 @@ class LayerMatrix;
 namespace fl::app {
 
 namespace layer {
-inline constexpr int kObstacle = 8;       // an obstacle part's collider (solid)
+using namespace contact;
 inline constexpr int kPlayer = 9;         // the character's body (solid)
-inline constexpr int kObstacleMarker = 10;  // where an obstacle comes into view
-inline constexpr int kGem = 11;
-inline constexpr int kTrailPiece = 12;
-inline constexpr int kMagnet = 13;
-inline constexpr int kShield = 14;
-inline constexpr int kWall = 16;          // "leftEdge", "rightEdge"
 inline constexpr int kRecycler = 17;      // the spawner's area below the view
 inline constexpr int kViewArea = 18;      // the fade-in and grow-in areas at the top of the view
 }  // namespace layer
