@@ -66,6 +66,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.fullScreen = true;
         } else if (a == "--showcase") {
             o.showcase = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--shots-on-events") {
+            auto* v = value("--shots-on-events");
+            if (!v) return r;
+            if (v->empty()) {
+                r.error = "--shots-on-events wants a folder";
+                return r;
+            }
+            o.eventShotsDir = *v;
         } else if (a == "--size") {
             auto* v = value("--size");
             if (!v) return r;
@@ -119,6 +129,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         r.error = "--shots and --shot-frames go together";
         return r;
     }
+    if (!o.eventShotsDir.empty() && !o.autoplay) {
+        r.error = "--shots-on-events goes with --autoplay";
+        return r;
+    }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return r;
 }
@@ -137,10 +151,18 @@ std::string HelpText() {
            "  --shots DIR       write PNGs of the frames given by --shot-frames into DIR\n"
            "  --shot-frames L   frame numbers, counted from 1, separated by commas (60,300,900)\n"
            "  --showcase        show the drawing check scene instead of the game\n"
+           "  --autoplay        the bot plays: taps play, steers, takes or declines continues,\n"
+           "                    restarts after a game over (in the window too)\n"
+           "  --shots-on-events DIR\n"
+           "                    with --autoplay: a PNG of every crash, continue offer and\n"
+           "                    game-over panel, and of the start panel, into DIR\n"
            "  --seed S          seed the random source (default: from the clock)\n"
            "  --data-dir DIR    where saves live (default: $XDG_DATA_HOME/frostlark,\n"
            "                    else ~/.local/share/frostlark)\n"
            "  --help            show this text\n"
+           "\n"
+           "With no display the headless demo runs: the bot plays for 10800 frames (or --frames)\n"
+           "and writes pictures into the folder demo of the data folder (or --shots-on-events).\n"
            "\n"
            "Controls: hold the left mouse button, a finger or the space bar to swing left;\n"
            "Escape goes back; F11 toggles full screen.\n";

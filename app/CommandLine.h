@@ -17,6 +17,8 @@ struct Options {
     std::string shotsDir;               // PNGs of the frames in shotFrames
     std::set<uint64_t> shotFrames;
     bool showcase = false;              // the drawing check scene instead of the game
+    bool autoplay = false;              // the bot plays through the touch
+    std::string eventShotsDir;          // the bot's pictures of crashes, offers, game overs
     int64_t frames = -1;  // quit after this many frames; -1 runs until quit
     uint32_t seed = 0;
     bool seedGiven = false;
