@@ -3,20 +3,29 @@
 // that call, goes to the log at error level, and the frame goes on.
 #include <exception>
 #include <string>
+#include <type_traits>
 
 #include "engine/Log.h"
 
 namespace fl {
 
-template <class F>
-bool Guarded(const std::string& where, F&& f) {
+// `where` names the call in the log line: a text, or a function that makes one. Calls made
+// every frame pass a function, so the name is only put together when something went wrong.
+template <class Where, class F>
+bool Guarded(const Where& where, F&& f) {
+    auto describe = [&]() -> std::string {
+        if constexpr (std::is_invocable_v<const Where&>)
+            return where();
+        else
+            return std::string(where);
+    };
     try {
         f();
         return true;
     } catch (const std::exception& e) {
-        Log::Error(where + ": " + e.what());
+        Log::Error(describe() + ": " + e.what());
     } catch (...) {
-        Log::Error(where + ": unknown error");
+        Log::Error(describe() + ": unknown error");
     }
     return false;
 }

@@ -110,7 +110,7 @@ void Scene::componentAttached(GameObject& owner, Component& c) {
     scripts_.push_back(s);
     if (!live_ || building_ > 0 || !owner.activeInHierarchy() || owner.pendingDestroy()) return;
     s->awoken_ = true;
-    Guarded(where(*s, "Awake"), [&] { s->Awake(); });
+    Guarded([&] { return where(*s, "Awake"); }, [&] { s->Awake(); });
     if (s->alive() && s->enabled() && owner.activeInHierarchy()) enableScript(*s);
 }
 
@@ -129,7 +129,7 @@ void Scene::awakeAndEnable(GameObject& root) {
             if (!s || !h || !h->activeInHierarchy()) continue;
             if (!s->awoken_) {
                 s->awoken_ = true;
-                Guarded(where(*s, "Awake"), [&] { s->Awake(); });
+                Guarded([&] { return where(*s, "Awake"); }, [&] { s->Awake(); });
             }
             if (s && h && h->activeInHierarchy() && s->enabled()) enableScript(*s);
         }
@@ -140,14 +140,14 @@ void Scene::enableScript(Script& s) {
     if (s.enableCalled_) return;
     s.enableCalled_ = true;
     Handle<Script> h(&s);
-    Guarded(where(s, "OnEnable"), [&] { s.OnEnable(); });
+    Guarded([&] { return where(s, "OnEnable"); }, [&] { s.OnEnable(); });
     if (h) queueStart(s);
 }
 
 void Scene::disableScript(Script& s) {
     if (!s.enableCalled_) return;
     s.enableCalled_ = false;
-    Guarded(where(s, "OnDisable"), [&] { s.OnDisable(); });
+    Guarded([&] { return where(s, "OnDisable"); }, [&] { s.OnDisable(); });
 }
 
 void Scene::queueStart(Script& s) {
@@ -198,7 +198,7 @@ void Scene::runStarts() {
         s.startQueued_ = false;
         if (s.started_ || !s.isActiveAndEnabled()) continue;
         s.started_ = true;
-        Guarded(where(s, "Start"), [&] { s.Start(); });
+        Guarded([&] { return where(s, "Start"); }, [&] { s.Start(); });
     }
 }
 
@@ -207,7 +207,7 @@ void Scene::runUpdates() {
     for (size_t i = 0; i < n; ++i) {
         Script* s = scripts_[i];
         if (!s || !s->started_ || !s->isActiveAndEnabled()) continue;
-        Guarded(where(*s, "Update"), [&] { s->Update(); });
+        Guarded([&] { return where(*s, "Update"); }, [&] { s->Update(); });
     }
 }
 
@@ -216,7 +216,7 @@ void Scene::runLateUpdates() {
     for (size_t i = 0; i < n; ++i) {
         Script* s = scripts_[i];
         if (!s || !s->started_ || !s->isActiveAndEnabled()) continue;
-        Guarded(where(*s, "LateUpdate"), [&] { s->LateUpdate(); });
+        Guarded([&] { return where(*s, "LateUpdate"); }, [&] { s->LateUpdate(); });
     }
 }
 
@@ -225,7 +225,7 @@ void Scene::runRepaints() {
     for (size_t i = 0; i < n; ++i) {
         Script* s = scripts_[i];
         if (!s || !s->started_ || !s->isActiveAndEnabled()) continue;
-        Guarded(where(*s, "OnRepaint"), [&] { s->OnRepaint(); });
+        Guarded([&] { return where(*s, "OnRepaint"); }, [&] { s->OnRepaint(); });
     }
 }
 
@@ -234,7 +234,7 @@ void Scene::dispatchPause(bool paused) {
     for (size_t i = 0; i < n; ++i) {
         Script* s = scripts_[i];
         if (!s || !s->awoken_ || !s->isActiveAndEnabled()) continue;
-        Guarded(where(*s, "OnApplicationPause"), [&] { s->OnApplicationPause(paused); });
+        Guarded([&] { return where(*s, "OnApplicationPause"); }, [&] { s->OnApplicationPause(paused); });
     }
 }
 
@@ -243,7 +243,7 @@ void Scene::dispatchFocus(bool focused) {
     for (size_t i = 0; i < n; ++i) {
         Script* s = scripts_[i];
         if (!s || !s->awoken_ || !s->isActiveAndEnabled()) continue;
-        Guarded(where(*s, "OnApplicationFocus"), [&] { s->OnApplicationFocus(focused); });
+        Guarded([&] { return where(*s, "OnApplicationFocus"); }, [&] { s->OnApplicationFocus(focused); });
     }
 }
 
@@ -256,7 +256,7 @@ void Scene::destroyNow(GameObject& o) {
             auto* s = dynamic_cast<Script*>(c.get());
             if (!s) continue;
             routines_.stopAllOf(*s);
-            if (s->awoken_) Guarded(where(*s, "OnDestroy"), [&] { s->OnDestroy(); });
+            if (s->awoken_) Guarded([&] { return where(*s, "OnDestroy"); }, [&] { s->OnDestroy(); });
             routines_.stopAllOf(*s);
         }
     }
