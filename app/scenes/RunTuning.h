@@ -14,10 +14,10 @@ inline constexpr float kCameraZ = -10;
 inline constexpr float kGroundTileUnits = 3.5556f;
 inline constexpr float kScrollSpeed = 4.0f / kGroundTileUnits;
 
-// Obstacles. Gaps leave about half a second between rows at top speed: enough to swing
-// once, never enough to relax.
-inline constexpr float kObstacleMinGap = 1.3f;
-inline constexpr float kObstacleMaxGap = 2.3f;
+// Obstacles. A row every 1.5 to 2.4 units: 0.4 to 0.6 s apart at top speed, time to swing
+// once, never to relax.
+inline constexpr float kObstacleMinGap = 0.9f;
+inline constexpr float kObstacleMaxGap = 1.8f;
 inline constexpr float kBeginSize = 20;           // a column as long as ~20 rows ahead
 inline constexpr float kFirstObstacleY = 5.0f;    // just above the menu's view
 inline constexpr float kParkedY = -1000;          // where pooled objects wait, far from play
