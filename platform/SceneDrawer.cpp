@@ -10,6 +10,8 @@ namespace {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+SDL_Color Colour(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
 void Tint(SDL_Texture* t, Color c) {
     SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(t, Byte(c.a));
@@ -229,8 +231,9 @@ void SceneDrawer::surface(const DrawCommand& c) {
 void SceneDrawer::text(const DrawCommand& c) {
     float ax = AnchorX(c.anchor), ay = AnchorY(c.anchor);
     int wrap = c.wrap ? std::max(1, static_cast<int>(std::lround(c.rect.w))) : 0;
-    SDL_Color colour{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), 255};
-    const TextCache::Rendered* r = texts_.get(c.text, c.fontPx, c.bold, wrap, static_cast<int>(ax * 2), colour);
+    const TextCache::Rendered* r = texts_.get(
+        c.text, {.px = c.fontPx, .bold = c.bold, .wrapWidth = wrap, .align = static_cast<int>(ax * 2),
+                 .colour = Colour(c.color), .outline = c.outlinePx, .outlineColour = Colour(c.outlineColor)});
     SDL_Rect dst;
     if (!r) {
         // No font: a bar where the text would be, so its absence shows.
@@ -241,8 +244,10 @@ void SceneDrawer::text(const DrawCommand& c) {
         SDL_RenderFillRect(renderer_, &dst);
         return;
     }
-    dst = {static_cast<int>(std::lround(c.rect.x + (c.rect.w - r->w) * ax)),
-           static_cast<int>(std::lround(c.rect.y + (c.rect.h - r->h) * ay)), r->w, r->h};
+    // The letters are placed; their outline reaches out around them.
+    int o = r->outline;
+    dst = {static_cast<int>(std::lround(c.rect.x + (c.rect.w - (r->w - 2 * o)) * ax)) - o,
+           static_cast<int>(std::lround(c.rect.y + (c.rect.h - (r->h - 2 * o)) * ay)) - o, r->w, r->h};
     SDL_SetTextureAlphaMod(r->texture, Byte(c.color.a));
     if (c.angle == 0)
         SDL_RenderCopy(renderer_, r->texture, nullptr, &dst);

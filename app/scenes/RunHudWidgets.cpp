@@ -1,7 +1,5 @@
 #include "app/scenes/RunHudWidgets.h"
 
-#include "app/scenes/TextOutline.h"
-
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -34,6 +32,11 @@ Text& styled(Text& t, const TextStyle& style) {
     t.color = style.color;
     t.bold = style.bold;
     t.alignment = style.alignment;
+    t.outline = style.outline;
+    // One layer, so at full strength: kOutline's alpha allows for the overlap of outline
+    // copies (the tutorial's world text).
+    constexpr Color kOutline = layout::palette::kOutline;
+    t.outlineColor = {kOutline.r, kOutline.g, kOutline.b, 1};
     return t;
 }
 }  // namespace
@@ -44,20 +47,7 @@ TextStyle OnSlope(float fontSize, float outline) {
 
 Text& Label(Scene& scene, const std::string& name, GameObject& parent, const std::string& text,
             const TextStyle& style, const layout::Place& place) {
-    GameObject& box = Element(scene, name, parent, place);
-    if (style.outline <= 0) return styled(box.AddComponent<Text>(text, style.fontSize), style);
-    // The copies first, so they draw under the text.
-    auto& outline = box.AddComponent<TextOutline>();
-    outline.color = layout::palette::kOutline;
-    const Vec2 diagonals[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-    for (Vec2 d : diagonals) {
-        GameObject& copy = Fill(scene, name + " outline", box);
-        copy.setLocalPosition({d.x * style.outline, d.y * style.outline, 0});
-        outline.copies.emplace_back(&styled(copy.AddComponent<Text>(text, style.fontSize), style));
-    }
-    Text& face = styled(Fill(scene, name + " text", box).AddComponent<Text>(text, style.fontSize), style);
-    outline.face = &face;
-    return face;
+    return styled(Element(scene, name, parent, place).AddComponent<Text>(text, style.fontSize), style);
 }
 
 Text& Caption(Scene& scene, GameObject& parent, const std::string& text, const TextStyle& style) {

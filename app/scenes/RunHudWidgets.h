@@ -34,8 +34,6 @@ struct TextStyle {
 };
 // Bold white in a dark outline, for texts straight over the slope.
 TextStyle OnSlope(float fontSize, float outline);
-// The text itself: with an outline, the returned text sits inside the outlined label and
-// may be written, resized or hidden like any other.
 Text& Label(Scene& scene, const std::string& name, GameObject& parent, const std::string& text,
             const TextStyle& style, const layout::Place& place);
 // A text covering its parent (a button's caption).

@@ -17,7 +17,8 @@ struct DrawCommand {
     enum class Kind {
         Sprite,   // `asset` stretched over `rect`
         Surface,  // `asset` tiled over `rect`, `tiling` times, shifted by `offset`
-        Text,     // `text` placed in `rect` by `anchor` (wrapped to its width when `wrap`)
+        Text,     // `text` placed in `rect` by `anchor` (wrapped to its width when `wrap`),
+                  // in `outlinePx` of `outlineColor` around its letters
         Rect,     // a plain rectangle of `color`
     };
     Kind kind = Kind::Sprite;
@@ -39,6 +40,8 @@ struct DrawCommand {
     bool bold = false;
     TextAnchor anchor = TextAnchor::MiddleCenter;
     bool wrap = false;
+    int outlinePx = 0;
+    Color outlineColor{0, 0, 0, 1};
 };
 
 }  // namespace fl

@@ -183,6 +183,9 @@ void InterfacePass(const Scene& scene, const Screen& screen, std::vector<DrawCom
             cmd.wrap = true;
             cmd.angle = n.angle;
             cmd.color = WithAlpha(t->color, n.alpha, n.tint);
+            // Its own alpha only: the text's alpha fades the outlined letters as a whole.
+            cmd.outlinePx = static_cast<int>(std::lround(t->outline * n.pixelScale));
+            cmd.outlineColor = WithAlpha(t->outlineColor, 1, n.tint);
             if (cmd.fontPx >= 1 && cmd.color.a > 0) out.push_back(std::move(cmd));
         }
     }
