@@ -168,7 +168,6 @@ void BuildGameplayScene(Scene& s) {
 }
 
 void RegisterScenes(Engine& engine) {
-    engine.scenes().Register(kLoadingScene, [](Scene&) {});
     engine.scenes().Register(kGameplayScene, BuildGameplayScene);
 }
 
