@@ -19,10 +19,6 @@ public:
     float halfWidth(const Screen& screen) const { return orthographicSize * aspect(screen); }
     // Viewport (0..1 from the bottom-left) to world; z is the distance in front of the camera.
     Vec3 ViewportToWorldPoint(Vec3 viewport, const Screen& screen) const;
-    // World to screen pixels, y down.
-    Vec2 WorldToScreenPoint(Vec3 world, const Screen& screen) const;
-    // Screen pixels (y down) to world.
-    Vec3 ScreenToWorldPoint(Vec2 pixel, const Screen& screen) const;
 };
 
 }  // namespace fl

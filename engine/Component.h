@@ -25,8 +25,6 @@ public:
 protected:
     // Called when the enabled flag changes (not when the object's activation changes).
     virtual void enabledChanged() {}
-    // Called when the object's activation in the hierarchy changes, or the component is removed.
-    virtual void activeChanged(bool /*nowActive*/) {}
 
 private:
     friend class GameObject;

@@ -45,10 +45,7 @@ void Engine::step() {
     Scene* scene = scenes_.active();
     if (scene) {
         RoutePointer(*scene, input_);
-        for (int i = 0; i < events.pauseChanges; ++i) {
-            appPaused_ = events.paused[i];
-            scene->dispatchPause(events.paused[i]);
-        }
+        for (int i = 0; i < events.pauseChanges; ++i) scene->dispatchPause(events.paused[i]);
         for (int i = 0; i < events.focusChanges; ++i) scene->dispatchFocus(events.focused[i]);
     }
 

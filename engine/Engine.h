@@ -50,9 +50,6 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // Asked by a platform that draws only some frames (headless pictures).
-    bool appPaused() const { return appPaused_; }
-
 private:
     void advanceTime();
 
@@ -67,7 +64,6 @@ private:
     double startNow_ = 0;
     bool started_ = false;
     bool quitRequested_ = false;
-    bool appPaused_ = false;
 };
 
 }  // namespace fl

@@ -24,7 +24,6 @@ public:
     // Raw state for the interface, which routes a touch before the game sees it.
     bool rawPressed() const { return pressedThisFrame_; }
     bool rawReleased() const { return releasedThisFrame_; }
-    bool rawHeld() const { return physicalDown_; }
     void captureTouch() { captured_ = true; }
     bool captured() const { return captured_; }
 

@@ -72,14 +72,6 @@ std::vector<std::string> LogCapture::errors() const {
     return out;
 }
 
-std::vector<std::string> LogCapture::infos() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::vector<std::string> out;
-    for (auto& l : lines_)
-        if (l.level == LogLevel::Info) out.push_back(l.text);
-    return out;
-}
-
 bool LogCapture::contains(const std::string& fragment) const { return countContaining(fragment) > 0; }
 
 int LogCapture::countContaining(const std::string& fragment) const {

@@ -40,7 +40,6 @@ public:
 
     std::vector<LogLine> lines() const;
     std::vector<std::string> errors() const;
-    std::vector<std::string> infos() const;
     bool contains(const std::string& fragment) const;
     int countContaining(const std::string& fragment) const;
     void clear();

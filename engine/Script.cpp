@@ -51,6 +51,4 @@ void Script::enabledChanged() {
         scene().disableScript(*this);
 }
 
-void Script::activeChanged(bool) {}
-
 }  // namespace fl

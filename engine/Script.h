@@ -62,7 +62,6 @@ protected:
 private:
     friend class Scene;
     void enabledChanged() override;
-    void activeChanged(bool nowActive) override;
 
     bool awoken_ = false;
     bool started_ = false;
