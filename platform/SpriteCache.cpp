@@ -86,6 +86,7 @@ SpriteCache::Texture SpriteCache::make(Asset& a, int w, int h) {
     }
     a.sizes.push_back({t, opaque, core, surf, w, h, frame_});
     ++madeThisFrame_;
+    ++rasterised_;
     return Of(a.sizes.back());
 }
 
@@ -121,9 +122,14 @@ SpriteCache::Texture SpriteCache::get(const std::string& name, int w, int h) {
             best = d;
         }
     }
-    if (nearest && madeThisFrame_ >= kNewSizesPerFrame) {
-        nearest->lastUsed = frame_;
-        return Of(*nearest);
+    if (nearest) {
+        auto same = [&](const SDL_Point& p) { return p.x == w && p.y == h; };
+        bool steady = std::any_of(a.askedBefore.begin(), a.askedBefore.end(), same);
+        if (!steady || madeThisFrame_ >= kNewSizesPerFrame) {
+            if (std::none_of(a.asked.begin(), a.asked.end(), same)) a.asked.push_back({w, h});
+            nearest->lastUsed = frame_;
+            return Of(*nearest);
+        }
     }
     return make(a, w, h);
 }
@@ -132,6 +138,8 @@ void SpriteCache::endFrame() {
     ++frame_;
     madeThisFrame_ = 0;
     for (auto& [name, a] : assets_) {
+        a.askedBefore.swap(a.asked);
+        a.asked.clear();
         auto stale = [&](const Sized& s) { return frame_ - s.lastUsed > kKeepFrames; };
         for (auto& s : a.sizes)
             if (stale(s)) drop(s);

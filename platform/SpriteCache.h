@@ -2,8 +2,9 @@
 // Textures of SVG assets at the pixel sizes they are drawn at, for one renderer. Drawing a
 // texture at its own size is a plain copy (fast on the software renderer), so each asset
 // is kept at every size in use. New sizes are drawn at once when the asset has none yet;
-// otherwise at most a few per frame, the nearest size standing in (scaled) meanwhile, so a
-// growing sprite or a resize never stalls a frame. Sizes not drawn for a while are dropped.
+// otherwise only once asked for on two frames running, and at most a few per frame, the
+// nearest size standing in (scaled) meanwhile: a growing sprite asks for a new size every
+// frame and drawing each one would stall those frames. Sizes not drawn for a while are dropped.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,8 @@ public:
     // The asset at about w × h pixels (a magenta placeholder when it is missing).
     Texture get(const std::string& name, int w, int h);
     void endFrame();
+    // Pictures drawn so far, to check how often the slow path runs.
+    int rasterised() const { return rasterised_; }
 
     // Sizes drawn per frame beyond the first size of each asset.
     static constexpr int kNewSizesPerFrame = 4;
@@ -54,6 +57,8 @@ private:
         bool missing = false;
         bool loaded = false;
         std::vector<Sized> sizes;
+        // Sizes asked for but not cached, this frame and the one before.
+        std::vector<SDL_Point> asked, askedBefore;
     };
     Texture make(Asset& a, int w, int h);
 
@@ -65,6 +70,7 @@ private:
     std::unordered_map<std::string, Asset> assets_;
     uint64_t frame_ = 0;
     int madeThisFrame_ = 0;
+    int rasterised_ = 0;
 };
 
 }  // namespace fl
