@@ -1,16 +1,19 @@
 #include "run/CameraSizeManager.h"
 
 #include "engine/Camera.h"
-#include "engine/Platform.h"
 #include "engine/Scene.h"
 
 namespace fl {
 
+float CameraSizeManager::HalfHeightFor(const Screen& screen, float horizontal, float vertical) {
+    float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    return horizontal / aspect / vertical;
+}
+
 void CameraSizeManager::Fit() {
     Camera* cam = scene().mainCamera();
     if (!cam || screen().height <= 0) return;
-    float aspect = static_cast<float>(screen().width) / static_cast<float>(screen().height);
-    cam->orthographicSize = horizontalResolution / aspect / verticalResolution;
+    cam->orthographicSize = HalfHeightFor(screen(), horizontalResolution, verticalResolution);
 }
 
 }  // namespace fl

@@ -45,8 +45,7 @@ constexpr int kShield = 21;
 
 float fittedHalfHeight(const Scene& scene) {
     Screen s = scene.engine().screen();
-    float aspect = s.height > 0 ? static_cast<float>(s.width) / s.height : 9.0f / 16.0f;
-    return 1280.0f / aspect / 720.0f;
+    return s.height > 0 ? CameraSizeManager::HalfHeightFor(s) : kCameraStartSize;
 }
 
 std::string themed(int theme, const char* name) {
@@ -68,7 +67,7 @@ GameObject& buildCamera(Scene& scene, RunWorld& world, float halfHeight) {
     GameObject& ground = scene.CreateObject("Ground", &cam);
     ground.setLocalPosition({0, 0, 10});
     float groundHeight = 2 * std::max(halfHeight, 3.9f) + 0.4f;
-    Vec2 groundSize{2 * 1.7778f + 0.2f, groundHeight};
+    Vec2 groundSize{2 * CameraSizeManager::kHalfWidth + 0.2f, groundHeight};
     std::vector<Material> groundMaterials;
     for (int t = 0; t < kThemeCount; ++t) {
         Material m;
@@ -107,7 +106,7 @@ GameObject& buildCamera(Scene& scene, RunWorld& world, float halfHeight) {
 GameObject& buildHills(Scene& scene, float halfHeight) {
     // A backdrop across the top of the menu's view; the run slides on past it.
     GameObject& hills = scene.CreateObject("Hills");
-    Vec2 size{2 * 1.7778f + 0.2f, 1.8f};
+    Vec2 size{2 * CameraSizeManager::kHalfWidth + 0.2f, 1.8f};
     hills.setPosition({0, -kCameraOffsetY + halfHeight - size.y / 2, 5});
     std::vector<Material> materials;
     for (int t = 0; t < kThemeCount; ++t) {
